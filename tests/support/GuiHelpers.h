@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace lq::test {
@@ -17,6 +19,23 @@ inline void typeText(QWidget* widget, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Double-clicks the entry with exactly this text; the list must be showing. False when the list
+// has no such entry.
+inline bool doubleClickItem(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1) {
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(list->window())) {
+        return false;
+    }
+    list->scrollToItem(found.front());
+    const QPoint centre = list->visualItemRect(found.front()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    return true;
 }
 
 }  // namespace lq::test
