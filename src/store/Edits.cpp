@@ -13,12 +13,15 @@ constexpr std::string_view kReallocationFix =
 
 template <typename Record>
 bool append(RecordTable<Record>& table, const Record& record, Reporter& reporter,
-            std::string_view message) {
+            std::string_view message, ChangeRecorder* recorder) {
     try {
         table.push_back(record);
     } catch (const std::bad_alloc&) {
         reporter.showError(message, kReallocationFix);
         return false;
+    }
+    if (recorder != nullptr) {
+        recorder->appended<Record>();
     }
     return true;
 }
@@ -35,14 +38,21 @@ constexpr TableReferences kThemeReferences{&WordRecord::themeIndex,
 constexpr TableReferences kLanguageReferences{&WordRecord::languageIndex,
                                               &DictionaryHeader::testLanguageFilter};
 
-void clearAllWords(Dictionary& dictionary) {
-    WordTable().swap(dictionary.words);
+// The dropped table goes to the recorder whole, so nothing is copied.
+void clearAllWords(Dictionary& dictionary, ChangeRecorder* recorder) {
+    WordTable dropped;
+    dropped.swap(dictionary.words);
+    if (recorder != nullptr) {
+        recorder->wordsCleared(std::move(dropped));
+    }
 }
 
 template <typename Record>
 bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
-                        const TableReferences& side, std::string_view name, Reporter& reporter) {
+                        const TableReferences& side, std::string_view name, Reporter& reporter,
+                        ChangeRecorder* recorder) {
     DictionaryHeader& header = dictionary.header;
+    const DictionaryHeader headerBefore = header;
     int32_t deleted = kNoIndex;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (fieldText(table[i].name) == name) {
@@ -54,11 +64,17 @@ bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
     if (deleted == kNoIndex) {
         return false;
     }
+    if (recorder != nullptr) {
+        recorder->erased(deleted, table[static_cast<std::size_t>(deleted)]);
+    }
     if (table.size() == 1) {
         // The one entry holds every word.
         RecordTable<Record>().swap(table);
-        clearAllWords(dictionary);
+        clearAllWords(dictionary, recorder);
         header.*side.testFilter = kNoIndex;
+        if (recorder != nullptr) {
+            recorder->headerReplaced(headerBefore, header);
+        }
         return true;
     }
     table.erase(table.begin() + deleted);
@@ -68,7 +84,7 @@ bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
     for (int32_t j = 0; j < static_cast<int32_t>(dictionary.words.size());) {
         int32_t& index = dictionary.words[j].*side.wordIndex;
         if (index == deleted) {
-            deleteWord(dictionary, j, reporter);
+            deleteWord(dictionary, j, reporter, recorder);
             continue;
         }
         if (index > deleted) {
@@ -83,38 +99,69 @@ bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
     if (header.*side.testFilter > deleted) {
         --(header.*side.testFilter);
     }
+    if (recorder != nullptr) {
+        // Reported after the words the walk removed, though it renumbered as it went: each word
+        // it removed still held its own reference then, so the two orders end alike.
+        recorder->wordsRenumbered(side.wordIndex, deleted);
+        recorder->headerReplaced(headerBefore, header);
+    }
     return true;
 }
 
-template <typename Record>
-void renameIn(RecordTable<Record>& table, int32_t index, std::string_view name) {
-    if (index >= 0 && index < static_cast<int32_t>(table.size())) {
-        setFieldText(table[index].name, name);
+// Overwrites record `index` with what `change` makes of it, and reports the two versions.
+template <typename Record, typename Change>
+void changeRecord(RecordTable<Record>& table, int32_t index, ChangeRecorder* recorder,
+                  Change change) {
+    if (index < 0 || index >= static_cast<int32_t>(table.size())) {
+        return;
     }
+    Record& record = table[static_cast<std::size_t>(index)];
+    const Record before = record;
+    change(record);
+    if (recorder != nullptr) {
+        recorder->replaced(index, before, record);
+    }
+}
+
+template <typename Record>
+void renameIn(RecordTable<Record>& table, int32_t index, std::string_view name,
+              ChangeRecorder* recorder) {
+    changeRecord(table, index, recorder, [&](Record& record) { setFieldText(record.name, name); });
 }
 
 }  // namespace
 
-bool addWord(Dictionary& dictionary, const WordRecord& word, Reporter& reporter) {
-    return append(dictionary.words, word, reporter, "Can't add word.");
+bool addWord(Dictionary& dictionary, const WordRecord& word, Reporter& reporter,
+             ChangeRecorder* recorder) {
+    return append(dictionary.words, word, reporter, "Can't add word.", recorder);
 }
 
-bool addLanguage(Dictionary& dictionary, const LanguageRecord& language, Reporter& reporter) {
-    return append(dictionary.languages, language, reporter, "Can't add language.");
+bool addLanguage(Dictionary& dictionary, const LanguageRecord& language, Reporter& reporter,
+                 ChangeRecorder* recorder) {
+    return append(dictionary.languages, language, reporter, "Can't add language.", recorder);
 }
 
-bool addTheme(Dictionary& dictionary, const ThemeRecord& theme, Reporter& reporter) {
-    return append(dictionary.themes, theme, reporter, "Can't add theme.");
+bool addTheme(Dictionary& dictionary, const ThemeRecord& theme, Reporter& reporter,
+              ChangeRecorder* recorder) {
+    return append(dictionary.themes, theme, reporter, "Can't add theme.", recorder);
 }
 
-bool deleteWord(Dictionary& dictionary, int32_t index, Reporter& /*reporter*/) {
+bool deleteWord(Dictionary& dictionary, int32_t index, Reporter& /*reporter*/,
+                ChangeRecorder* recorder) {
     WordTable& words = dictionary.words;
     if (words.size() <= 1) {
-        clearAllWords(dictionary);
+        // The only word goes whatever the index says, so it is the one reported.
+        if (recorder != nullptr && !words.empty()) {
+            recorder->wordRemoved(0, words.front());
+        }
+        WordTable().swap(words);
         return true;
     }
     if (index < 0 || index >= static_cast<int32_t>(words.size())) {
         return false;
+    }
+    if (recorder != nullptr) {
+        recorder->wordRemoved(index, words[static_cast<std::size_t>(index)]);
     }
     if (index != static_cast<int32_t>(words.size()) - 1) {
         words[index] = words.back();
@@ -124,27 +171,37 @@ bool deleteWord(Dictionary& dictionary, int32_t index, Reporter& /*reporter*/) {
     return true;
 }
 
-bool deleteTheme(Dictionary& dictionary, std::string_view name, Reporter& reporter) {
-    return deleteCatalogEntry(dictionary, dictionary.themes, kThemeReferences, name, reporter);
+bool deleteTheme(Dictionary& dictionary, std::string_view name, Reporter& reporter,
+                 ChangeRecorder* recorder) {
+    return deleteCatalogEntry(dictionary, dictionary.themes, kThemeReferences, name, reporter,
+                              recorder);
 }
 
-bool deleteLanguage(Dictionary& dictionary, std::string_view name, Reporter& reporter) {
-    return deleteCatalogEntry(dictionary, dictionary.languages, kLanguageReferences, name,
-                              reporter);
+bool deleteLanguage(Dictionary& dictionary, std::string_view name, Reporter& reporter,
+                    ChangeRecorder* recorder) {
+    return deleteCatalogEntry(dictionary, dictionary.languages, kLanguageReferences, name, reporter,
+                              recorder);
 }
 
-void renameLanguage(Dictionary& dictionary, int32_t index, std::string_view name) {
-    renameIn(dictionary.languages, index, name);
+void renameLanguage(Dictionary& dictionary, int32_t index, std::string_view name,
+                    ChangeRecorder* recorder) {
+    renameIn(dictionary.languages, index, name, recorder);
 }
 
-void renameTheme(Dictionary& dictionary, int32_t index, std::string_view name) {
-    renameIn(dictionary.themes, index, name);
+void renameTheme(Dictionary& dictionary, int32_t index, std::string_view name,
+                 ChangeRecorder* recorder) {
+    renameIn(dictionary.themes, index, name, recorder);
 }
 
-void renameWord(Dictionary& dictionary, int32_t index, std::string_view text) {
-    if (index >= 0 && index < static_cast<int32_t>(dictionary.words.size())) {
-        setFieldText(dictionary.words[index].word, text);
-    }
+void renameWord(Dictionary& dictionary, int32_t index, std::string_view text,
+                ChangeRecorder* recorder) {
+    changeRecord(dictionary.words, index, recorder,
+                 [&](WordRecord& word) { setFieldText(word.word, text); });
+}
+
+void replaceWord(Dictionary& dictionary, int32_t index, const WordRecord& word,
+                 ChangeRecorder* recorder) {
+    changeRecord(dictionary.words, index, recorder, [&](WordRecord& record) { record = word; });
 }
 
 LanguageRecord makeLanguageRecord(std::string_view name) {
