@@ -3,6 +3,7 @@
 #include "app/core/InfoText.h"
 #include "store/Dictionary.h"
 #include "store/Protection.h"
+#include "ui/FieldWidth.h"
 #include "ui/Pictures.h"
 #include "ui/TextCodec.h"
 #include "ui_CDictionaryInformation.h"
@@ -14,6 +15,11 @@ CDictionaryInformation::CDictionaryInformation(const Dictionary& dictionary, QWi
     ui_->setupUi(this);
     setButtonPicture(ui_->okButton, "button-single-ok");
     connect(ui_->okButton, &QPushButton::clicked, this, &CDictionaryInformation::accept);
+    for (QLineEdit* count : {ui_->languageCountField, ui_->themeCountField, ui_->wordCountField}) {
+        reserveWidthFor(count, kLongestCount);
+    }
+    // Ten digits: the bytes of the largest dictionary a count of eight digits makes.
+    reserveWidthFor(ui_->fileSizeField, QStringLiteral("8888888888"));
     const DictionaryHeader& header = dictionary.header;
     ui_->typeField->setText(displayText(std::string_view(header.signature, 3)));
     ui_->createdField->setText(QString::fromStdString(formatDateTime(header.created)));

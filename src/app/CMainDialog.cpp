@@ -35,6 +35,7 @@
 #include "ui/CAbout.h"
 #include "ui/CBrowse.h"
 #include "ui/CHowToUse.h"
+#include "ui/FieldWidth.h"
 #include "ui/NameOrder.h"
 #include "ui/Pictures.h"
 #include "ui/TextCodec.h"
@@ -53,6 +54,7 @@ CMainDialog::CMainDialog(DictionaryStore& store, TestRandom& random, QWidget* pa
     menu_ = buildMainMenu(this, history_);
     layout()->setMenuBar(menu_.bar);
     prepareControls();
+    reserveWidthFor(ui_->wordCounter, QString::fromStdString(wordCounterText(88888888, 88888888)));
     connectControls();
     qApp->installEventFilter(new HelpKeyFilter([this] { help(); }, this));
 }

@@ -5,7 +5,7 @@
 #include "store/Clock.h"
 #include "store/Edits.h"
 #include "store/TextField.h"
-#include "ui/NameOrder.h"
+#include "ui/NameList.h"
 #include "ui/Pictures.h"
 #include "ui/TextCodec.h"
 #include "ui_CNewWord.h"
@@ -14,9 +14,10 @@ namespace lq {
 
 namespace {
 
-void fillAndSelectFirst(QListWidget* list, const std::vector<NamedIndex>& entries) {
-    appendEntries(list, entries);
-    list->setCurrentRow(0);
+void fillAndSelectFirst(QListView* list, std::vector<NamedIndex> entries) {
+    const int32_t first = entries.empty() ? kNoIndex : entries.front().index;
+    showEntries(list, std::move(entries));
+    selectRecord(list, first);
 }
 
 }  // namespace

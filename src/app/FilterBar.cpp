@@ -4,7 +4,7 @@
 
 #include "store/Dictionary.h"
 #include "store/Knowledge.h"
-#include "ui/NameOrder.h"
+#include "ui/NameList.h"
 #include "ui/TextCodec.h"
 #include "ui_FilterBar.h"
 

@@ -9,19 +9,13 @@
 #include "store/Edits.h"
 #include "store/Reporter.h"
 #include "store/TextField.h"
-#include "ui/NameOrder.h"
+#include "ui/NameList.h"
 #include "ui/TextCodec.h"
 #include "ui_WordDetailsEditor.h"
 
 namespace lq {
 
-namespace {
-
-void selectRecord(QComboBox* list, int32_t index) {
-    list->setCurrentIndex(list->findData(index));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 WordDetailsEditor::WordDetailsEditor(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::WordDetailsEditor>()) {
@@ -67,12 +61,10 @@ int32_t WordDetailsEditor::editedWord() const {
 }
 
 void WordDetailsEditor::fillNameLists(bool withNames) {
-    ui_->wordThemeList->clear();
-    ui_->wordLanguageList->clear();
-    if (withNames) {
-        appendEntries(ui_->wordThemeList, sortedNames(dictionary_->themes));
-        appendEntries(ui_->wordLanguageList, sortedNames(dictionary_->languages));
-    }
+    showEntries(ui_->wordThemeList,
+                withNames ? sortedNames(dictionary_->themes) : std::vector<NamedIndex>{});
+    showEntries(ui_->wordLanguageList,
+                withNames ? sortedNames(dictionary_->languages) : std::vector<NamedIndex>{});
 }
 
 void WordDetailsEditor::showWord(int32_t index) {

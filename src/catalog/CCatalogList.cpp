@@ -4,6 +4,8 @@
 #include "catalog/CatalogNames.h"
 #include "catalog/core/CatalogSide.h"
 #include "store/ChangeLog.h"
+#include "ui/FieldWidth.h"
+#include "ui/NameList.h"
 #include "ui/Pictures.h"
 #include "ui_CCatalogList.h"
 
@@ -23,31 +25,35 @@ CCatalogList::CCatalogList(const CatalogSide& side, Dictionary& dictionary, Repo
       changeLog_(&ChangeLog::none()) {
     ui_->setupUi(this);
     setWindowTitle(side_.listTitle);
+    reserveWidthFor(ui_->totalWordsEdit, kLongestCount);
     ui_->bannerLabel->setPixmap(
         picture(side_.bannerPicture).pixmap(kBannerSize, devicePixelRatioF()));
     setButtonPicture(ui_->newButton, "word-new");
     setButtonPicture(ui_->deleteButton, "word-delete");
     setButtonPicture(ui_->renameButton, "word-rename");
     setButtonPicture(ui_->okButton, "button-ok");
-    connect(ui_->nameList, &QListWidget::currentItemChanged, this,
-            &CCatalogList::showSelectedFigures);
     connect(ui_->newButton, &QPushButton::clicked, this, &CCatalogList::newEntry);
     connect(ui_->deleteButton, &QPushButton::clicked, this, &CCatalogList::deleteEntry);
     connect(ui_->renameButton, &QPushButton::clicked, this, &CCatalogList::renameEntry);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+    // The list has its model once it is filled.
+    connect(ui_->nameList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CCatalogList::showSelectedFigures);
 }
 
 CCatalogList::~CCatalogList() = default;
 
 void CCatalogList::refresh() {
+    int32_t first = kNoIndex;
     {
         // The figures are shown once, for the first entry, after the list is full.
         const QSignalBlocker quiet(ui_->nameList);
-        ui_->nameList->clear();
-        appendEntries(ui_->nameList, catalogEntries(dictionary_, side_));
+        std::vector<NamedIndex> entries = catalogEntries(dictionary_, side_);
+        first = entries.empty() ? kNoIndex : entries.front().index;
+        showEntries(ui_->nameList, std::move(entries));
     }
-    const bool hasEntries = ui_->nameList->count() > 0;
+    const bool hasEntries = first != kNoIndex;
     enableEntries(hasEntries);
     if (!hasEntries) {
         // The figures of an entry that is gone would mislead.
@@ -55,7 +61,7 @@ void CCatalogList::refresh() {
         ui_->knowledgeBar->setValue(0);
         return;
     }
-    ui_->nameList->setCurrentRow(0);
+    selectRecord(ui_->nameList, first);
     showSelectedFigures();
 }
 

@@ -3,6 +3,7 @@
 #include "catalog/CatalogNames.h"
 #include "catalog/core/CatalogSide.h"
 #include "store/ChangeLog.h"
+#include "ui/NameList.h"
 #include "ui_CDeleteCatalogEntry.h"
 
 namespace lq {
@@ -14,8 +15,8 @@ CDeleteCatalogEntry::CDeleteCatalogEntry(const CatalogSide& side, Dictionary& di
     ui_->setupUi(this);
     setWindowTitle(side_.deleteTitle);
     ui_->selectLabel->setText(side_.selectLabel);
-    appendEntries(ui_->nameList, catalogEntries(dictionary_, side_));
-    ui_->nameList->setCurrentIndex(ui_->nameList->findData(index));
+    showEntries(ui_->nameList, catalogEntries(dictionary_, side_));
+    selectRecord(ui_->nameList, index);
     setUpButtons(ui_->okButton, ui_->cancelButton);
 }
 

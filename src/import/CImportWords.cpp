@@ -7,7 +7,7 @@
 #include "store/DictionaryStore.h"
 #include "store/Protection.h"
 #include "ui/CPasswordProtection.h"
-#include "ui/NameOrder.h"
+#include "ui/NameList.h"
 #include "ui/Pictures.h"
 #include "ui_CImportWords.h"
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 
+#include "ui/NameList.h"
 #include "ui_PlacementColumn.h"
 
 namespace lq {
@@ -47,16 +48,14 @@ void PlacementColumn::setUp(const PlacementTexts& texts, const std::vector<Named
     ui_->skipRadio->setText(QString::fromUtf8(texts.skip));
     targetForUnnamed_ = texts.targetForUnnamed;
 
-    ui_->targetList->clear();
     hasEntries_ = !entries.empty();
     if (hasEntries_) {
-        appendEntries(ui_->targetList, entries);
-        ui_->targetList->setCurrentIndex(
-            ui_->targetList->findData(static_cast<int32_t>(entries.size() - 1)));
+        showEntries(ui_->targetList, entries);
+        selectRecord(ui_->targetList, static_cast<int32_t>(entries.size() - 1));
         ui_->insertExistingRadio->setChecked(true);
         ui_->skipRadio->setChecked(true);
     } else {
-        ui_->targetList->addItem(QString::fromUtf8(texts.noEntries), kNoIndex);
+        showEntries(ui_->targetList, {{QString::fromUtf8(texts.noEntries), kNoIndex}});
         ui_->insertExistingRadio->setEnabled(false);
         ui_->skipRadio->setEnabled(false);
         ui_->insertAsIsRadio->setChecked(true);

@@ -5,7 +5,7 @@
 #include "store/Dictionary.h"
 #include "store/Reporter.h"
 #include "ui/CBrowse.h"
-#include "ui/NameOrder.h"
+#include "ui/NameList.h"
 #include "ui/Pictures.h"
 #include "ui/TextCodec.h"
 #include "ui_CReport.h"

@@ -8,7 +8,7 @@
 #include "store/Dictionary.h"
 #include "store/Protection.h"
 #include "ui/CPassword.h"
-#include "ui/NameOrder.h"
+#include "ui/NameList.h"
 #include "ui/Pictures.h"
 #include "ui_COptions.h"
 

@@ -1,7 +1,5 @@
 #include "ui/NameOrder.h"
 
-#include <QComboBox>
-#include <QListWidget>
 #include <algorithm>
 
 namespace lq {
@@ -42,45 +40,6 @@ void sortIgnoringCase(std::vector<NamedIndex>& entries) {
         sorted.push_back(std::move(entries[key.item]));
     }
     entries = std::move(sorted);
-}
-
-void appendEntries(QComboBox* list, const std::vector<NamedIndex>& entries) {
-    for (const NamedIndex& entry : entries) {
-        list->addItem(entry.text, entry.index);
-    }
-}
-
-void appendEntries(QListWidget* list, const std::vector<NamedIndex>& entries) {
-    for (const NamedIndex& entry : entries) {
-        auto* item = new QListWidgetItem(entry.text, list);
-        item->setData(Qt::UserRole, entry.index);
-    }
-}
-
-int32_t currentRecordIndex(const QComboBox* list) {
-    return list->currentIndex() < 0 ? kNoIndex : list->currentData().toInt();
-}
-
-int32_t currentRecordIndex(const QListWidget* list) {
-    // The current entry, not the selection: a Ctrl+click can empty the selection, but there is
-    // always a current entry once the list has one.
-    const QListWidgetItem* item = list->currentItem();
-    return item == nullptr ? kNoIndex : item->data(Qt::UserRole).toInt();
-}
-
-void fillFilterList(QComboBox* list, std::vector<NamedIndex> entries, AnyEntry any,
-                    int32_t selected) {
-    NamedIndex anyEntry{displayText(kAnyFilterText), kNoIndex};
-    if (any == AnyEntry::First) {
-        entries.insert(entries.begin(), std::move(anyEntry));
-    } else {
-        entries.push_back(std::move(anyEntry));
-        sortIgnoringCase(entries);
-    }
-    list->clear();
-    appendEntries(list, entries);
-    const int shown = list->findData(selected);
-    list->setCurrentIndex(shown >= 0 ? shown : list->findData(kNoIndex));
 }
 
 }  // namespace lq

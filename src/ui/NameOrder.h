@@ -11,9 +11,6 @@
 #include "store/RecordTable.h"
 #include "ui/TextCodec.h"
 
-class QComboBox;
-class QListWidget;
-
 namespace lq {
 
 struct NamedIndex {
@@ -47,21 +44,5 @@ std::vector<NamedIndex> sortedNames(const RecordTable<Record>& records) {
     sortIgnoringCase(entries);
     return entries;
 }
-
-// Appends the entries in their order, each with its record index as item data.
-void appendEntries(QComboBox* list, const std::vector<NamedIndex>& entries);
-void appendEntries(QListWidget* list, const std::vector<NamedIndex>& entries);
-
-// Where a filter list shows "< doesn't matter >": before the names, or sorted in among them.
-enum class AnyEntry { First, SortedIn };
-
-// Fills a filter list with "< doesn't matter >" (item data kNoIndex) and the entries in their
-// order, and selects the entry of record `selected`, or "< doesn't matter >" when none has it.
-void fillFilterList(QComboBox* list, std::vector<NamedIndex> entries, AnyEntry any,
-                    int32_t selected = kNoIndex);
-
-// The record index behind the current entry, or kNoIndex when nothing is selected.
-int32_t currentRecordIndex(const QComboBox* list);
-int32_t currentRecordIndex(const QListWidget* list);
 
 }  // namespace lq

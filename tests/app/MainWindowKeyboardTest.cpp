@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include "app/MainWindowFixture.h"
@@ -125,7 +125,7 @@ TEST_F(MainWindowKeyboardTest, NewWordRefusalPutsTheFocusInTheFieldAtFault) {
         open(fruit());
         whenModalOpens([&](QWidget* dialog) {
             typeNewWord(dialog, c.input);
-            child<QListWidget>(dialog, "themeList")->setFocus();
+            child<QListView>(dialog, "themeList")->setFocus();
             clickButton(dialog, "okButton");
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(dialog->focusWidget(), child<QLineEdit>(dialog, c.atFault));

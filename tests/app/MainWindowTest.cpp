@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +125,18 @@ TEST_F(MainWindowTest, ListsSortIgnoringCaseWithDoesntMatterFirst) {
     for (const char* name : kFilterLists) {
         EXPECT_EQ(combo(name)->currentText(), kAny) << name;
     }
+}
+
+// Eight digits of shown and of all words fit whole, however the window is laid out.
+TEST_F(MainWindowTest, WordCounterShowsEightDigitsOfEightDigitsWhole) {
+    open(makeDictionary({"English"}, {"Animals"}, {{"apple"}}));
+    auto* counter = child<QLineEdit>("wordCounter");
+    window->show();
+    window->resize(window->minimumSizeHint());
+    QApplication::processEvents();
+    const QString longest = "88888888 of 88888888";
+    EXPECT_GE(counter->width(), counter->fontMetrics().horizontalAdvance(longest) + 4);
+    window->hide();
 }
 
 TEST_F(MainWindowTest, FirstWordIsSelectedAfterEveryRefresh) {

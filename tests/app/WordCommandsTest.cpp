@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include "app/MainWindowFixture.h"
@@ -52,8 +52,7 @@ bool addThroughDialog(QPushButton* newButton, const NewWordInput& input, const Q
         typeInto(dialog, "transcriptionEdit", input.transcription);
         for (auto [list, name] : {std::pair{"themeList", theme}, {"languageList", language}}) {
             if (!name.isEmpty()) {
-                auto* widget = child<QListWidget>(dialog, list);
-                widget->setCurrentItem(widget->findItems(name, Qt::MatchExactly).front());
+                EXPECT_TRUE(selectText(child<QListView>(dialog, list), name)) << name.toStdString();
             }
         }
         clickButton(dialog, "okButton");

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -30,12 +30,12 @@ struct Shown {
 };
 
 Shown shownBy(const QWidget* dialog) {
-    const auto* list = child<QListWidget>(dialog, "nameList");
+    const auto* list = child<QListView>(dialog, "nameList");
     Shown shown;
-    for (int i = 0; i < list->count(); ++i) {
-        shown.names << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        shown.names << list->model()->index(i, 0).data().toString();
     }
-    shown.current = list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+    shown.current = list->currentIndex().data().toString();
     shown.totalWords = child<QLineEdit>(dialog, "totalWordsEdit")->text();
     shown.knowledge = child<QProgressBar>(dialog, "knowledgeBar")->value();
     const bool total = child<QLineEdit>(dialog, "totalWordsEdit")->isEnabled();
@@ -139,7 +139,7 @@ TEST_F(CatalogListTest, TheSelectedEntryShowsItsWordsAndPooledKnowledge) {
         RecordingReporter reporter;
         const auto dialog = listDialog(*s.side, d, reporter);
         expectShown(dialog.get(), {{"Animals", "Food"}, "Animals", "1", 66, true}, s.label);
-        child<QListWidget>(dialog.get(), "nameList")->setCurrentRow(1);
+        selectRow(child<QListView>(dialog.get(), "nameList"), 1);
         expectShown(dialog.get(), {{"Animals", "Food"}, "Food", "4", 25, true}, s.label);
     }
 }
@@ -212,7 +212,7 @@ TEST_F(CatalogListTest, EveryChangeSelectsTheFirstEntryAgain) {
             RecordingReporter reporter;
             reporter.answers = c.answers;
             const auto dialog = listDialog(*s.side, d, reporter);
-            child<QListWidget>(dialog.get(), "nameList")->setCurrentRow(2);  // Cherry
+            selectRow(child<QListView>(dialog.get(), "nameList"), 2);  // Cherry
             openFromList(dialog.get(), c.button, c.answer);
             const Shown shown = shownBy(dialog.get());
             EXPECT_EQ(shown.names, c.names) << s.label << " " << c.label;

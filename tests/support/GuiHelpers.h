@@ -23,6 +23,22 @@ inline void typeText(QWidget* widget, const QString& text) {
 
 // Double-clicks the entry with exactly this text; the list must be showing. False when the list
 // has no such entry.
+// Makes row `row` of a list view current, as a click would.
+inline void selectRow(QAbstractItemView* list, int row) {
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+// Makes the entry that shows `text` current; false when no entry shows it.
+inline bool selectText(QAbstractItemView* list, const QString& text) {
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       text, 1, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        return false;
+    }
+    list->setCurrentIndex(found.front());
+    return true;
+}
+
 inline bool doubleClickItem(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.size() != 1) {
