@@ -3,6 +3,7 @@
 #include "catalog/CatalogNames.h"
 #include "catalog/core/CatalogSide.h"
 #include "store/ChangeLog.h"
+#include "store/Edits.h"
 #include "ui/NameList.h"
 #include "ui_CDeleteCatalogEntry.h"
 
@@ -28,13 +29,13 @@ void CDeleteCatalogEntry::accept() {
         return;
     }
     // The record's own bytes, so that a name in any encoding is the one deleted.
-    const std::string name(side_.name(dictionary_, index));
+    const std::string name(entryName(dictionary_, side_.catalog, index));
     if (!reporter_.askWarning(deleteQuestion(side_, name), false)) {
         return;
     }
     // The store shows its own failure; the dialog has done its part either way.
     ChangeRecorder recorder;
-    side_.remove(dictionary_, name, reporter_, &recorder);
+    deleteEntry(dictionary_, side_.catalog, name, reporter_, &recorder);
     changeLog_->addStep(deleteStepName(side_, name), recorder.take());
     QDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/core/CatalogSide.h"
 #include "store/ChangeLog.h"
+#include "store/Edits.h"
 #include "ui/TextCodec.h"
 #include "ui_CNewCatalogEntry.h"
 
@@ -28,7 +29,7 @@ void CNewCatalogEntry::accept() {
     }
     // The store shows its own failure; the dialog has done its part either way.
     ChangeRecorder recorder;
-    side_.add(dictionary_, name, reporter_, &recorder);
+    addEntry(dictionary_, side_.catalog, name, reporter_, &recorder);
     changeLog_->addStep(newStepName(side_, name), recorder.take());
     QDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/core/CatalogSide.h"
 #include "store/ChangeLog.h"
+#include "store/Edits.h"
 #include "ui/TextCodec.h"
 #include "ui_CRenameCatalogEntry.h"
 
@@ -16,7 +17,7 @@ CRenameCatalogEntry::CRenameCatalogEntry(const CatalogSide& side, Dictionary& di
     setWindowTitle(side_.renameTitle);
     ui_->oldNameLabel->setText(side_.oldNameLabel);
     ui_->newNameLabel->setText(side_.newNameLabel);
-    const QString oldName = displayText(side_.name(dictionary_, index_));
+    const QString oldName = displayText(entryName(dictionary_, side_.catalog, index_));
     ui_->oldNameEdit->setText(oldName);
     ui_->newNameEdit->setText(oldName);
     ui_->newNameEdit->setValidator(new ByteLimitValidator(kNameSize - 1, this));
@@ -30,14 +31,14 @@ void CRenameCatalogEntry::accept() {
     // An untouched name keeps its bytes, whatever encoding it came in.
     const std::string name = ui_->newNameEdit->isModified()
                                  ? storedText(ui_->newNameEdit->text())
-                                 : std::string(side_.name(dictionary_, index_));
+                                 : std::string(entryName(dictionary_, side_.catalog, index_));
     if (const auto refusal = refuseRename(dictionary_, side_, index_, name)) {
         reporter_.showError(refusal->message, refusal->howToFix);
         return;
     }
-    const std::string oldName(side_.name(dictionary_, index_));
+    const std::string oldName(entryName(dictionary_, side_.catalog, index_));
     ChangeRecorder recorder;
-    side_.rename(dictionary_, index_, name, &recorder);
+    renameEntry(dictionary_, side_.catalog, index_, name, &recorder);
     changeLog_->addStep(renameStepName(side_, oldName, name), recorder.take());
     QDialog::accept();
 }

@@ -1,7 +1,7 @@
 // An import run driven a slice at a time from the event loop, so that the window keeps drawing
-// and a stop gets through while the run itself dispatches nothing. It owns the run and the
-// recording the run works through, so that a run, finished or stopped, becomes one step of the
-// change log. `Run` is ImportRun or CsvImportRun: step(n), stop(), finished().
+// and a stop gets through while the run itself dispatches nothing. It owns the run and the step
+// the run's edits record into, so that a run, finished or stopped, becomes one step of the change
+// log. `Run` is ImportRun or CsvImportRun: step(n), stop(), finished().
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,7 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "import/core/RecordingEdits.h"
+#include "import/core/DictionaryEdits.h"
+#include "store/ChangeLog.h"
 #include "store/Reporter.h"
 
 namespace lq {
@@ -72,9 +73,9 @@ class SlicedImport {
     // record it as the step `stepName`. Its first slice comes from the event loop.
     template <typename MakeRun>
     void start(ChangeLog& log, std::string stepName, MakeRun makeRun) {
-        recording_ = std::make_unique<RecordingEdits>(log, std::move(stepName));
-        run_ =
-            makeRun(static_cast<DictionaryEdits&>(*recording_), static_cast<Reporter&>(reporter_));
+        step_ = std::make_unique<RecordedStep>(log, std::move(stepName));
+        edits_ = std::make_unique<DictionaryEdits>(step_->recorder());
+        run_ = makeRun(*edits_, static_cast<Reporter&>(reporter_));
         timer_.start(0);
     }
 
@@ -105,10 +106,11 @@ class SlicedImport {
         }
     }
 
-    // The run goes before its recording, which then hands the step to the log.
+    // The run goes before its edits and its step, which then goes to the log.
     void end() {
         run_.reset();
-        recording_.reset();
+        edits_.reset();
+        step_.reset();
         ended_();
     }
 
@@ -116,7 +118,8 @@ class SlicedImport {
     int32_t itemsBetweenClockReads_;
     std::function<void(const Run&)> showProgress_;
     std::function<void()> ended_;
-    std::unique_ptr<RecordingEdits> recording_;
+    std::unique_ptr<RecordedStep> step_;
+    std::unique_ptr<DictionaryEdits> edits_;
     std::unique_ptr<Run> run_;
     QTimer timer_;
     qint64 sliceMilliseconds_ = 30;

@@ -54,15 +54,19 @@ int listPlaceOfKey(const QKeyEvent& key) {
     return key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9 ? key.key() - Qt::Key_1 : -1;
 }
 
-// The results' review: what each question that went wrong asked and wanted.
+// The results' review: what each question that went wrong asked and wanted. A word that is no
+// longer in the dictionary has nothing to show and is left out.
 std::vector<CTestResults::MistakeRow> reviewOf(const Dictionary& dictionary,
                                                const std::vector<Mistake>& mistakes) {
     const uint8_t mode = dictionary.header.testMode;
     std::vector<CTestResults::MistakeRow> rows;
     for (const Mistake& mistake : mistakes) {
-        const WordRecord& word = dictionary.words.at(static_cast<std::size_t>(mistake.word));
-        CTestResults::MistakeRow row{displayText(questionText(word, mode)), std::nullopt,
-                                     displayText(answerText(word, mode))};
+        const WordRecord* word = entryAt(dictionary.words, mistake.word);
+        if (word == nullptr) {
+            continue;
+        }
+        CTestResults::MistakeRow row{displayText(questionText(*word, mode)), std::nullopt,
+                                     displayText(answerText(*word, mode))};
         if (mistake.given) {
             row.given = displayText(*mistake.given);
         }

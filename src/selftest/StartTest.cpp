@@ -9,19 +9,24 @@ namespace lq {
 
 namespace {
 
-// The asked words as a test finds them, so that what its answers changed can be recorded.
+// The asked words as a test finds them, so that what its answers changed can be recorded. An
+// index outside the word table names no word: a test counts nothing there, so it is passed over.
 class AskedWords {
   public:
     AskedWords(const Dictionary& dictionary, const TestWords& testWords) {
         for (const int32_t index : testWords) {
-            before_.emplace_back(index, dictionary.words.at(static_cast<std::size_t>(index)));
+            if (const WordRecord* word = entryAt(dictionary.words, index)) {
+                before_.emplace_back(index, *word);
+            }
         }
     }
 
     DictionaryChange changes(const Dictionary& dictionary) const {
         ChangeRecorder recorder;
         for (const auto& [index, word] : before_) {
-            recorder.replaced(index, word, dictionary.words.at(static_cast<std::size_t>(index)));
+            if (const WordRecord* now = entryAt(dictionary.words, index)) {
+                recorder.replaced(index, word, *now);
+            }
         }
         return recorder.take();
     }

@@ -1,5 +1,7 @@
 #include "store/ChangeLog.h"
 
+#include <utility>
+
 #include "store/TextEncoding.h"
 
 namespace lq {
@@ -16,6 +18,12 @@ class NoChangeLog : public ChangeLog {
 ChangeLog& ChangeLog::none() {
     static NoChangeLog log;
     return log;
+}
+
+RecordedStep::RecordedStep(ChangeLog& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+RecordedStep::~RecordedStep() {
+    log_.addStep(std::move(name_), recorder_.take());
 }
 
 // In UTF-8 as the program shows it, so that a step naming an old Windows-1252 name and a new

@@ -24,6 +24,24 @@ class ChangeLog {
     static ChangeLog& none();
 };
 
+// One step whose changes are recorded as they are made, for as long as that takes (an import goes
+// a slice at a time): the operations are given recorder(), and what it collected goes to the log
+// as the step `name` when this goes. A step that changed nothing adds none.
+class RecordedStep {
+  public:
+    RecordedStep(ChangeLog& log, std::string name);
+    ~RecordedStep();
+    RecordedStep(const RecordedStep&) = delete;
+    RecordedStep& operator=(const RecordedStep&) = delete;
+
+    ChangeRecorder* recorder() { return &recorder_; }
+
+  private:
+    ChangeLog& log_;
+    std::string name_;
+    ChangeRecorder recorder_;
+};
+
 // A name as a step's name shows it: in single quotes, in UTF-8 whatever its stored bytes.
 std::string quotedName(std::string_view name);
 

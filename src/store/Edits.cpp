@@ -26,18 +26,6 @@ bool append(RecordTable<Record>& table, const Record& record, Reporter& reporter
     return true;
 }
 
-// Where the words and the header refer to the theme or the language table: all that differs
-// between deleting a theme and deleting a language.
-struct TableReferences {
-    int32_t WordRecord::*wordIndex;
-    int32_t DictionaryHeader::*testFilter;
-};
-
-constexpr TableReferences kThemeReferences{&WordRecord::themeIndex,
-                                           &DictionaryHeader::testThemeFilter};
-constexpr TableReferences kLanguageReferences{&WordRecord::languageIndex,
-                                              &DictionaryHeader::testLanguageFilter};
-
 // The dropped table goes to the recorder whole, so nothing is copied.
 void clearAllWords(Dictionary& dictionary, ChangeRecorder* recorder) {
     WordTable dropped;
@@ -47,10 +35,12 @@ void clearAllWords(Dictionary& dictionary, ChangeRecorder* recorder) {
     }
 }
 
+// `table` is the dictionary's themes or languages.
 template <typename Record>
-bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
-                        const TableReferences& side, std::string_view name, Reporter& reporter,
-                        ChangeRecorder* recorder) {
+bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table, std::string_view name,
+                        Reporter& reporter, ChangeRecorder* recorder) {
+    int32_t WordRecord::*const wordIndex = wordReference(catalogOf<Record>());
+    int32_t DictionaryHeader::*const filter = testFilter(catalogOf<Record>());
     DictionaryHeader& header = dictionary.header;
     const DictionaryHeader headerBefore = header;
     int32_t deleted = kNoIndex;
@@ -71,7 +61,7 @@ bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
         // The one entry holds every word.
         RecordTable<Record>().swap(table);
         clearAllWords(dictionary, recorder);
-        header.*side.testFilter = kNoIndex;
+        header.*filter = kNoIndex;
         if (recorder != nullptr) {
             recorder->headerReplaced(headerBefore, header);
         }
@@ -82,7 +72,7 @@ bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
     // Deleting j brings the former last word to j, so j is looked at again. Every word that
     // stays is passed exactly once, and renumbered then, so the words are walked only once.
     for (int32_t j = 0; j < static_cast<int32_t>(dictionary.words.size());) {
-        int32_t& index = dictionary.words[j].*side.wordIndex;
+        int32_t& index = dictionary.words[j].*wordIndex;
         if (index == deleted) {
             deleteWord(dictionary, j, reporter, recorder);
             continue;
@@ -93,16 +83,16 @@ bool deleteCatalogEntry(Dictionary& dictionary, RecordTable<Record>& table,
         ++j;
     }
     // Clear the filter before renumbering, so a filter on the deleted entry ends at kNoIndex.
-    if (header.*side.testFilter == deleted) {
-        header.*side.testFilter = kNoIndex;
+    if (header.*filter == deleted) {
+        header.*filter = kNoIndex;
     }
-    if (header.*side.testFilter > deleted) {
-        --(header.*side.testFilter);
+    if (header.*filter > deleted) {
+        --(header.*filter);
     }
     if (recorder != nullptr) {
         // Reported after the words the walk removed, though it renumbered as it went: each word
         // it removed still held its own reference then, so the two orders end alike.
-        recorder->wordsRenumbered(side.wordIndex, deleted);
+        recorder->wordsRenumbered(wordIndex, deleted);
         recorder->headerReplaced(headerBefore, header);
     }
     return true;
@@ -173,14 +163,12 @@ bool deleteWord(Dictionary& dictionary, int32_t index, Reporter& /*reporter*/,
 
 bool deleteTheme(Dictionary& dictionary, std::string_view name, Reporter& reporter,
                  ChangeRecorder* recorder) {
-    return deleteCatalogEntry(dictionary, dictionary.themes, kThemeReferences, name, reporter,
-                              recorder);
+    return deleteCatalogEntry(dictionary, dictionary.themes, name, reporter, recorder);
 }
 
 bool deleteLanguage(Dictionary& dictionary, std::string_view name, Reporter& reporter,
                     ChangeRecorder* recorder) {
-    return deleteCatalogEntry(dictionary, dictionary.languages, kLanguageReferences, name, reporter,
-                              recorder);
+    return deleteCatalogEntry(dictionary, dictionary.languages, name, reporter, recorder);
 }
 
 void renameLanguage(Dictionary& dictionary, int32_t index, std::string_view name,
@@ -204,16 +192,31 @@ void replaceWord(Dictionary& dictionary, int32_t index, const WordRecord& word,
     changeRecord(dictionary.words, index, recorder, [&](WordRecord& record) { record = word; });
 }
 
+bool addEntry(Dictionary& dictionary, Catalog catalog, std::string_view name, Reporter& reporter,
+              ChangeRecorder* recorder) {
+    return catalog == Catalog::Themes
+               ? addTheme(dictionary, makeThemeRecord(name), reporter, recorder)
+               : addLanguage(dictionary, makeLanguageRecord(name), reporter, recorder);
+}
+
+void renameEntry(Dictionary& dictionary, Catalog catalog, int32_t index, std::string_view name,
+                 ChangeRecorder* recorder) {
+    visitTable(dictionary, catalog, [&](auto& table) { renameIn(table, index, name, recorder); });
+}
+
+bool deleteEntry(Dictionary& dictionary, Catalog catalog, std::string_view name, Reporter& reporter,
+                 ChangeRecorder* recorder) {
+    return visitTable(dictionary, catalog, [&](auto& table) {
+        return deleteCatalogEntry(dictionary, table, name, reporter, recorder);
+    });
+}
+
 LanguageRecord makeLanguageRecord(std::string_view name) {
-    LanguageRecord record{};
-    setFieldText(record.name, name);
-    return record;
+    return namedRecord<LanguageRecord>(name);
 }
 
 ThemeRecord makeThemeRecord(std::string_view name) {
-    ThemeRecord record{};
-    setFieldText(record.name, name);
-    return record;
+    return namedRecord<ThemeRecord>(name);
 }
 
 }  // namespace lq

@@ -2,6 +2,7 @@
 // test options to the theme and language they are limited to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,19 @@ constexpr std::string_view kAnyFilterText = "< doesn't matter >";
 // this one.
 constexpr bool passesFilter(int32_t filter, int32_t index) {
     return filter == kNoIndex || filter == index;
+}
+
+// The one check for an index into a table: the entry of `table` (a record table, a test's list
+// of words) at `index`, or nullptr when the index is outside the table. An index kept from earlier
+// (a test's question, a mistake in its review) may no longer be inside when it is used; the caller
+// passes over such an index instead of asserting with at(), whose exception would cross Qt's
+// event loop from a slot.
+template <typename Table>
+auto entryAt(Table& table, int32_t index) -> decltype(table.data()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
+        return nullptr;
+    }
+    return table.data() + index;
 }
 
 }  // namespace lq

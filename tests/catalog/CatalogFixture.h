@@ -41,8 +41,8 @@ inline Dictionary dictionaryWith(const CatalogSide& side, const std::vector<std:
 
 inline std::vector<std::string> namesOf(const Dictionary& dictionary, const CatalogSide& side) {
     std::vector<std::string> names;
-    for (int32_t i = 0; i < static_cast<int32_t>(side.count(dictionary)); ++i) {
-        names.emplace_back(side.name(dictionary, i));
+    for (int32_t i = 0; i < entryCount(dictionary, side.catalog); ++i) {
+        names.emplace_back(entryName(dictionary, side.catalog, i));
     }
     return names;
 }
@@ -51,7 +51,7 @@ inline std::vector<std::string> namesOf(const Dictionary& dictionary, const Cata
 inline std::vector<int32_t> wordEntries(const Dictionary& dictionary, const CatalogSide& side) {
     std::vector<int32_t> entries;
     for (const WordRecord& word : dictionary.words) {
-        entries.push_back(word.*side.wordIndex);
+        entries.push_back(word.*wordReference(side.catalog));
     }
     return entries;
 }

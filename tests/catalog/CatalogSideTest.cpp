@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogFixture.h"
+#include "store/Edits.h"
 #include "support/RecordingReporter.h"
 
 namespace lq::test {
@@ -14,13 +15,13 @@ TEST(CatalogSideTest, EachSideActsOnItsOwnTable) {
         Dictionary d = dictionaryWith(side, {"Food", "Drinks"}, {{1}, {0}, {1}});
         RecordingReporter reporter;
 
-        EXPECT_EQ(side.count(d), 2u) << s.label;
-        EXPECT_EQ(side.find(d, "Drinks"), 1) << s.label;
-        ASSERT_TRUE(side.add(d, "Snacks", reporter, nullptr)) << s.label;
-        side.rename(d, 0, "Meals", nullptr);
+        EXPECT_EQ(entryCount(d, side.catalog), 2) << s.label;
+        EXPECT_EQ(findEntry(d, side.catalog, "Drinks"), 1) << s.label;
+        ASSERT_TRUE(addEntry(d, side.catalog, "Snacks", reporter, nullptr)) << s.label;
+        renameEntry(d, side.catalog, 0, "Meals", nullptr);
         EXPECT_EQ(namesOf(d, side), (std::vector<std::string>{"Meals", "Drinks", "Snacks"}))
             << s.label;
-        ASSERT_TRUE(side.remove(d, "Drinks", reporter, nullptr)) << s.label;
+        ASSERT_TRUE(deleteEntry(d, side.catalog, "Drinks", reporter, nullptr)) << s.label;
         EXPECT_EQ(namesOf(d, side), (std::vector<std::string>{"Meals", "Snacks"})) << s.label;
         EXPECT_EQ(wordEntries(d, side), (std::vector<int32_t>{0})) << s.label;
         EXPECT_TRUE(reporter.shown.empty()) << s.label;

@@ -93,10 +93,10 @@ void expectLookupsLikeScans(const IndexedDictionary& indexed) {
         ASSERT_EQ(indexed.findWord(text), index) << text;
     }
     for (const auto& [name, index] : firstIndexes(d.themes, &ThemeRecord::name)) {
-        ASSERT_EQ(indexed.findTheme(name), index) << name;
+        ASSERT_EQ(indexed.findEntry(Catalog::Themes, name), index) << name;
     }
     for (const auto& [name, index] : firstIndexes(d.languages, &LanguageRecord::name)) {
-        ASSERT_EQ(indexed.findLanguage(name), index) << name;
+        ASSERT_EQ(indexed.findEntry(Catalog::Languages, name), index) << name;
     }
 }
 
@@ -120,12 +120,12 @@ void changeAtRandom(uint32_t seed, bool fewTexts, int changes) {
         switch (random.below(6)) {
             case 0:
                 if (themes > 0) {
-                    indexed.addTheme(pool.themes[random.below(themes)]);
+                    indexed.addEntry(pool.themes[random.below(themes)]);
                 }
                 break;
             case 1:
                 if (languages > 0) {
-                    indexed.addLanguage(pool.languages[random.below(languages)]);
+                    indexed.addEntry(pool.languages[random.below(languages)]);
                 }
                 break;
             case 2:

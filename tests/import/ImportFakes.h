@@ -15,6 +15,9 @@ namespace lq::test {
 // with the store's own message, as when memory runs out.
 class FailingEdits : public DictionaryEdits {
   public:
+    // What is not failed is done and reported to `recorder`, as the store's edits do.
+    explicit FailingEdits(ChangeRecorder* recorder = nullptr) : DictionaryEdits(recorder) {}
+
     bool addWord(Dictionary& dictionary, const WordRecord& word, Reporter& reporter) override;
     bool addLanguage(Dictionary& dictionary, const LanguageRecord& language,
                      Reporter& reporter) override;

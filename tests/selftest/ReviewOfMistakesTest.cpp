@@ -114,6 +114,31 @@ TEST_F(ReviewOfMistakesTest, TheTestHandsItsMistakesToTheResults) {
     }
 }
 
+// Test words outside the table are no questions; words that leave the table while the test runs
+// are left out of the review, and the results open all the same.
+TEST_F(ReviewOfMistakesTest, WordsOutsideTheTableAreNeitherAskedNorReviewed) {
+    dictionary.header.setLimitTestTime(true);
+    dictionary.header.timeLimitIndex = 0;  // 10 seconds
+    RecordingReporter reporter;
+    CTest dialog(dictionary, {0, 99, 4, -1, 2, 7}, random, clock, reporter);
+    clockTimer(dialog)->stop();  // the test gives the seconds itself
+    dialog.show();
+    EXPECT_EQ(dialog.run().testWords(), (TestWords{0, 4, 2, 7}));
+    const QString givenForW01 = entry(dialog, false)->text();
+    answer(dialog, false);
+    answer(dialog, false);
+    dictionary.words.resize(4);  // w05 and w08 leave; w03, asked now, stays
+    ShownReview results;
+    readReviewWhenItOpens(results);
+    for (int second = 0; second < 20 && dialog.isVisible(); ++second) {
+        dialog.tick();
+    }
+    EXPECT_TRUE(results.seen);
+    EXPECT_EQ(results.incorrect, "4");
+    EXPECT_EQ(results.rows, (std::vector<QStringList>{{"w01", givenForW01, "t01"},
+                                                      {"w03", "not answered", "t03"}}));
+}
+
 TEST_F(ReviewOfMistakesTest, AllRightShowsNoReview) {
     RecordingReporter reporter;
     CTest dialog(dictionary, firstWords(2), random, clock, reporter);

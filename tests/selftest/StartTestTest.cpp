@@ -6,6 +6,7 @@
 
 #include "selftest/StartTest.h"
 #include "selftest/TestDialogFixture.h"
+#include "support/KeptSteps.h"
 #include "support/ModalHelpers.h"
 #include "support/RecordingReporter.h"
 
@@ -115,6 +116,32 @@ TEST_F(StartTestTest, EachAnswerIsHeardOfBeforeTheTestsStep) {
     startTest(dictionary, random, clock, reporter, nullptr, log);
     EXPECT_EQ(log.heard,
               (std::vector<std::string>{"answer 1", "answer 2", "Test answers after 2"}));
+}
+
+// Words that leave the table while a test runs have no place in its step; the answers to the
+// words still there are one step all the same.
+TEST_F(StartTestTest, WordsThatLeftTheTableWhileTheTestRanArePassedOverInItsStep) {
+    RecordingReporter reporter;
+    KeptSteps log;
+    int32_t firstAsked = kNoIndex;
+    TestWords asked;
+    whenModalOpens([&](QWidget* window) {
+        auto* test = qobject_cast<CTest*>(window);
+        ASSERT_NE(test, nullptr);
+        asked = test->run().testWords();
+        firstAsked = test->run().questionWord();
+        answer(*test, true);
+        dictionary.words.resize(static_cast<std::size_t>(firstAsked) + 1);
+        QTest::keyClick(test, Qt::Key_Escape);
+    });
+    startTest(dictionary, random, clock, reporter, nullptr, log);
+    ASSERT_NE(firstAsked, kNoIndex);
+    ASSERT_TRUE(std::any_of(asked.begin(), asked.end(), [&](int32_t w) { return w > firstAsked; }))
+        << "no asked word left the table";
+    ASSERT_EQ(log.names, std::vector<std::string>{"Test answers"});
+    EXPECT_EQ(dictionary.words[static_cast<std::size_t>(firstAsked)].testedCount, 1);
+    log.revertAll(dictionary);
+    EXPECT_EQ(testedCounts(), std::vector<int32_t>(static_cast<std::size_t>(firstAsked) + 1, 0));
 }
 
 TEST_F(StartTestTest, EscapeAtOnceChangesNothing) {

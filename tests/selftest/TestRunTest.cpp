@@ -7,6 +7,7 @@
 
 #include "selftest/core/TestCountdown.h"
 #include "selftest/core/TestOptions.h"
+#include "store/DictionaryImage.h"
 #include "support/FixedClock.h"
 #include "support/TestDictionary.h"
 
@@ -81,6 +82,35 @@ TEST_F(TestRunTest, AnswersUpdateTheWordsAndTheTally) {
         EXPECT_EQ(dictionary.words[i].rightCount, rightAndTested[i].first) << i;
         EXPECT_EQ(dictionary.words[i].testedCount, rightAndTested[i].second) << i;
     }
+}
+
+// Indexes kept while the word table shrank: they are no questions, and asking past the last
+// question shows, offers and counts nothing.
+TEST_F(TestRunTest, WordsOutsideTheTableAreLeftOutAndAFinishedRunAsksNothing) {
+    TestRun run(dictionary, {6, 1, -1, kMax, 3, kNoIndex}, random, clock);
+    EXPECT_EQ(run.testWords(), (TestWords{1, 3}));
+    ASSERT_EQ(run.questionCount(), 2);
+    EXPECT_EQ(run.questionWord(), 1);
+    EXPECT_TRUE(run.answer("Hund"));
+    EXPECT_EQ(run.questionWord(), 3);
+    EXPECT_FALSE(run.answerTyped("dog"));
+    ASSERT_TRUE(run.finished());
+
+    EXPECT_EQ(dictionary.words[1].rightCount, 1);
+    EXPECT_EQ(dictionary.words[3].testedCount, 1);
+    const std::vector<uint8_t> before = dictionaryBytes(dictionary);
+    EXPECT_EQ(run.questionWord(), kNoIndex);
+    EXPECT_EQ(run.questionText(), "");
+    EXPECT_EQ(run.rightAnswerText(), "");
+    EXPECT_TRUE(run.offeredAnswers().empty());
+    EXPECT_FALSE(run.answer("Hund"));
+    EXPECT_FALSE(run.answerTyped("Hund"));
+    EXPECT_EQ(run.givenAnswers().size(), 2u);
+    EXPECT_EQ(dictionaryBytes(dictionary), before);
+
+    TestRun empty(dictionary, {6, 7}, random, clock);
+    EXPECT_TRUE(empty.finished());
+    EXPECT_EQ(empty.questionText(), "");
 }
 
 TEST_F(TestRunTest, OfferedAnswersAreTheVariantsThenTheRightOne) {

@@ -1,7 +1,6 @@
 #include "catalog/core/CatalogSide.h"
 
 #include "store/ChangeLog.h"
-#include "store/Edits.h"
 #include "store/Knowledge.h"
 #include "store/TextField.h"
 
@@ -9,32 +8,12 @@ namespace lq {
 
 namespace {
 
-template <auto Table>
-std::size_t tableSize(const Dictionary& dictionary) {
-    return (dictionary.*Table).size();
-}
-
-template <auto Table>
-std::string_view entryName(const Dictionary& dictionary, int32_t index) {
-    return fieldText((dictionary.*Table).at(static_cast<std::size_t>(index)).name);
-}
-
-bool addThemeNamed(Dictionary& dictionary, std::string_view name, Reporter& reporter,
-                   ChangeRecorder* recorder) {
-    return addTheme(dictionary, makeThemeRecord(name), reporter, recorder);
-}
-
-bool addLanguageNamed(Dictionary& dictionary, std::string_view name, Reporter& reporter,
-                      ChangeRecorder* recorder) {
-    return addLanguage(dictionary, makeLanguageRecord(name), reporter, recorder);
-}
-
 // The first entry other than `except` whose name equals `name` byte for byte.
 bool nameTaken(const Dictionary& dictionary, const CatalogSide& side, std::string_view name,
                int32_t except) {
-    const auto count = static_cast<int32_t>(side.count(dictionary));
+    const int32_t count = entryCount(dictionary, side.catalog);
     for (int32_t i = 0; i < count; ++i) {
-        if (i != except && side.name(dictionary, i) == name) {
+        if (i != except && entryName(dictionary, side.catalog, i) == name) {
             return true;
         }
     }
@@ -62,13 +41,7 @@ const CatalogSide kThemeSide{
     "New theme",
     "Rename theme",
     "Delete theme",
-    &tableSize<&Dictionary::themes>,
-    &entryName<&Dictionary::themes>,
-    &findTheme,
-    &addThemeNamed,
-    &renameTheme,
-    &deleteTheme,
-    &WordRecord::themeIndex,
+    Catalog::Themes,
 };
 
 const CatalogSide kLanguageSide{
@@ -90,13 +63,7 @@ const CatalogSide kLanguageSide{
     "New language",
     "Rename language",
     "Delete language",
-    &tableSize<&Dictionary::languages>,
-    &entryName<&Dictionary::languages>,
-    &findLanguage,
-    &addLanguageNamed,
-    &renameLanguage,
-    &deleteLanguage,
-    &WordRecord::languageIndex,
+    Catalog::Languages,
 };
 
 std::optional<Refusal> refuseNewName(const Dictionary& dictionary, const CatalogSide& side,
@@ -125,8 +92,9 @@ CatalogFigures catalogFigures(const Dictionary& dictionary, const CatalogSide& s
                               int32_t index) {
     CatalogFigures figures;
     KnowledgeTally tally;
+    int32_t WordRecord::*const wordIndex = wordReference(side.catalog);
     for (const WordRecord& word : dictionary.words) {
-        if (word.*side.wordIndex == index) {
+        if (word.*wordIndex == index) {
             ++figures.words;
             tally.add(word);
         }

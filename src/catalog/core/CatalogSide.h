@@ -1,5 +1,5 @@
-// Themes and languages are managed by the same dialogs; a side holds everything in which the
-// two differ: the words shown to the user and the table the dialogs act on.
+// Themes and languages are managed by the same dialogs; a side holds the words shown to the user
+// for one catalog, and the catalog.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/Catalog.h"
 #include "store/Dictionary.h"
-#include "store/DictionaryChange.h"
-#include "store/Reporter.h"
 
 namespace lq {
 
@@ -40,14 +39,9 @@ struct CatalogSide {
     const char* renameStep;
     const char* deleteStep;
 
-    // The table and the store's operations on it, which report what they changed.
-    std::size_t (*count)(const Dictionary&);
-    std::string_view (*name)(const Dictionary&, int32_t index);
-    int32_t (*find)(const Dictionary&, std::string_view name);
-    bool (*add)(Dictionary&, std::string_view name, Reporter&, ChangeRecorder*);
-    void (*rename)(Dictionary&, int32_t index, std::string_view name, ChangeRecorder*);
-    bool (*remove)(Dictionary&, std::string_view name, Reporter&, ChangeRecorder*);
-    int32_t WordRecord::*wordIndex;
+    // The table the dialogs act on, through the store's operations on either catalog
+    // (store/Catalog.h, store/Edits.h), which report what they changed.
+    Catalog catalog;
 };
 
 extern const CatalogSide kThemeSide;

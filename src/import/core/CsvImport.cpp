@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "store/Edits.h"
 #include "store/TextField.h"
 
 namespace lq {
@@ -136,11 +135,6 @@ std::size_t expectedRows(std::string_view text) {
     return rows + rows / 8;
 }
 
-template <typename Record>
-bool inTable(const RecordTable<Record>& table, int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < table.size();
-}
-
 }  // namespace
 
 struct CsvImportRun::RowTexts {
@@ -152,15 +146,16 @@ struct CsvImportRun::RowTexts {
     int32_t shortened = 0;
 };
 
+// Where a row's theme or language goes.
 struct CsvImportRun::Side {
-    bool isTheme;
+    Catalog catalog;
     std::string_view name;
     Placement placement;
     int32_t target;
     int32_t place = kNoIndex;
     bool addPending = false;
 
-    std::string noun() const { return isTheme ? "theme" : "language"; }
+    std::string noun() const { return std::string(catalogNoun(catalog)); }
 };
 
 std::string csvImportSummaryText(const CsvImportSummary& summary, const Dictionary& current) {
@@ -298,7 +293,9 @@ std::string_view CsvImportRun::cell(const CsvRow& row, CsvField field) const {
     return column == kNoColumn ? std::string_view() : row.field(static_cast<std::size_t>(column));
 }
 
-// Every check comes before the first change, so a refused row changes nothing.
+// Every check comes before the first change, so a row refused for what it holds changes nothing.
+// A row refused because memory ran out keeps a theme or language it added before, counted as
+// added; a word it was to overwrite is put back as IndexedDictionary::addOrOverwriteWord says.
 void CsvImportRun::importRow(const CsvRow& row) {
     ++summary_.rowsRead;
     // A name that goes unused can't be refused for its length.
@@ -323,8 +320,9 @@ void CsvImportRun::importRow(const CsvRow& row) {
         refuse(row.line(), std::move(reason));
         return;
     }
-    Side theme{true, texts.theme, options_.themePlacement, options_.targetTheme};
-    Side language{false, texts.language, options_.languagePlacement, options_.targetLanguage};
+    Side theme{Catalog::Themes, texts.theme, options_.themePlacement, options_.targetTheme};
+    Side language{Catalog::Languages, texts.language, options_.languagePlacement,
+                  options_.targetLanguage};
     if (!choosePlace(theme, reason) || !choosePlace(language, reason)) {
         refuse(row.line(), std::move(reason));
         return;
@@ -439,9 +437,7 @@ bool CsvImportRun::readCreated(const CsvRow& row, WordRecord& word, std::string&
 bool CsvImportRun::choosePlace(Side& side, std::string& reason) const {
     const Dictionary& dictionary = current_.dictionary();
     if (side.placement == Placement::IntoExisting || side.name.empty()) {
-        const bool valid = side.isTheme ? inTable(dictionary.themes, side.target)
-                                        : inTable(dictionary.languages, side.target);
-        if (!valid) {
+        if (!hasEntry(dictionary, side.catalog, side.target)) {
             reason = side.placement == Placement::IntoExisting
                          ? "No existing " + side.noun() + " was chosen for the words."
                          : "The row names no " + side.noun() + ", and no existing " + side.noun() +
@@ -465,13 +461,12 @@ bool CsvImportRun::choosePlace(Side& side, std::string& reason) const {
 }
 
 int32_t CsvImportRun::findNamed(const Side& side) const {
-    RecentNames& recent = side.isTheme ? recentThemes_ : recentLanguages_;
+    RecentNames& recent = recentNames_[side.catalog];
     const int32_t remembered = recent.find(side.name);
     if (remembered != kNoIndex) {
         return remembered;
     }
-    const int32_t found =
-        side.isTheme ? current_.findTheme(side.name) : current_.findLanguage(side.name);
+    const int32_t found = current_.findEntry(side.catalog, side.name);
     if (found != kNoIndex) {
         recent.remember(side.name, found);
     }
@@ -482,12 +477,11 @@ bool CsvImportRun::addMissing(Side& side) {
     if (!side.addPending) {
         return true;
     }
-    side.place = side.isTheme ? current_.addTheme(makeThemeRecord(side.name))
-                              : current_.addLanguage(makeLanguageRecord(side.name));
+    side.place = current_.addNamedEntry(side.catalog, side.name);
     if (side.place == kNoIndex) {
         return false;
     }
-    ++(side.isTheme ? summary_.themesAdded : summary_.languagesAdded);
+    ++entriesAdded(summary_, side.catalog);
     return true;
 }
 

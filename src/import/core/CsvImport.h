@@ -1,7 +1,8 @@
 // Importing the rows of a CSV or tab-separated text into the current dictionary. Each row is
 // one word; a row that can't be taken as it is is refused with its line and the reason, and
-// leaves the dictionary as it was. A quote never closed or a field too long ends the reading:
-// the row that holds it is refused, and the rows after it are not read.
+// leaves the dictionary as it was, except that a row refused because memory ran out keeps a theme
+// or language it added. A quote never closed or a field too long ends the reading: the row that
+// holds it is refused, and the rows after it are not read.
 #pragma once
 
 #include <cstdint>
@@ -114,8 +115,7 @@ class CsvImportRun {
     // The word index's hashes of the two rows' words, worked out once for lookup and add.
     uint32_t rowHash_ = 0;
     uint32_t aheadHash_ = 0;
-    mutable RecentNames recentThemes_;
-    mutable RecentNames recentLanguages_;
+    mutable PerCatalog<RecentNames> recentNames_;
 };
 
 }  // namespace lq

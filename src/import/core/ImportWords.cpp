@@ -70,20 +70,16 @@ void ImportRun::importWord(const WordRecord& sourceWord) {
     if (!passesFilters(sourceWord) || !refersInsideSource(sourceWord)) {
         return;
     }
-    const ThemeRecord& sourceTheme = source_.themes[sourceWord.themeIndex];
-    const LanguageRecord& sourceLanguage = source_.languages[sourceWord.languageIndex];
-    const int32_t matchedTheme = current_.findTheme(fieldText(sourceTheme.name));
-    const int32_t matchedLanguage = current_.findLanguage(fieldText(sourceLanguage.name));
-
-    const int32_t theme = place({options_.themePlacement, options_.targetTheme, matchedTheme,
-                                 matchedLanguage, options_.languagePlacement},
-                                sourceTheme, summary_.themesAdded);
+    PerCatalog<int32_t> matched;
+    for (const Catalog catalog : kCatalogs) {
+        matched[catalog] = current_.findEntry(
+            catalog, entryName(source_, catalog, sourceWord.*wordReference(catalog)));
+    }
+    const int32_t theme = place(Catalog::Themes, sourceWord, matched);
     if (theme == kNoIndex) {
         return;
     }
-    const int32_t language = place({options_.languagePlacement, options_.targetLanguage,
-                                    matchedLanguage, matchedTheme, options_.themePlacement},
-                                   sourceLanguage, summary_.languagesAdded);
+    const int32_t language = place(Catalog::Languages, sourceWord, matched);
     if (language == kNoIndex) {
         return;
     }
@@ -97,47 +93,37 @@ bool ImportRun::passesFilters(const WordRecord& sourceWord) const {
 
 bool ImportRun::refersInsideSource(const WordRecord& sourceWord) const {
     // A validated load never yields anything else; a word that points outside is left out.
-    return sourceWord.themeIndex >= 0 && sourceWord.themeIndex < tableSize(source_.themes) &&
-           sourceWord.languageIndex >= 0 && sourceWord.languageIndex < tableSize(source_.languages);
+    return hasEntry(source_, Catalog::Themes, sourceWord.themeIndex) &&
+           hasEntry(source_, Catalog::Languages, sourceWord.languageIndex);
 }
 
-int32_t ImportRun::addEntry(const ThemeRecord& theme) {
-    return current_.addTheme(theme);
-}
-
-int32_t ImportRun::addEntry(const LanguageRecord& language) {
-    return current_.addLanguage(language);
-}
-
-int32_t ImportRun::entryCount(const ThemeRecord&) const {
-    return tableSize(current_.dictionary().themes);
-}
-
-int32_t ImportRun::entryCount(const LanguageRecord&) const {
-    return tableSize(current_.dictionary().languages);
-}
-
-template <typename Record>
-int32_t ImportRun::place(const CatalogChoice& choice, const Record& sourceRecord,
-                         int32_t& addedCount) {
-    switch (choice.placement) {
-        case Placement::IntoExisting:
+int32_t ImportRun::place(Catalog catalog, const WordRecord& sourceWord,
+                         const PerCatalog<int32_t>& matched) {
+    switch (placementOf(options_, catalog)) {
+        case Placement::IntoExisting: {
             // A target outside the table would break the word's reference; such a word has no
             // place to go.
-            return choice.target >= 0 && choice.target < entryCount(sourceRecord) ? choice.target
-                                                                                  : kNoIndex;
+            const int32_t target = targetOf(options_, catalog);
+            return hasEntry(current_.dictionary(), catalog, target) ? target : kNoIndex;
+        }
         case Placement::Skip:
-            return choice.matched;
+            return matched[catalog];
         case Placement::AddNew: {
-            if (choice.matched != kNoIndex) {
-                return choice.matched;
+            if (matched[catalog] != kNoIndex) {
+                return matched[catalog];
             }
-            if (choice.otherMatched == kNoIndex && choice.otherPlacement == Placement::Skip) {
+            // An AddNew column adds nothing for a word that the other column skips.
+            const Catalog other = otherCatalog(catalog);
+            if (matched[other] == kNoIndex && placementOf(options_, other) == Placement::Skip) {
                 return kNoIndex;
             }
-            const int32_t added = addEntry(sourceRecord);
+            // The source's record as it is, every byte of it.
+            const auto sourceEntry = static_cast<std::size_t>(sourceWord.*wordReference(catalog));
+            const int32_t added = visitTable(source_, catalog, [&](const auto& table) {
+                return current_.addEntry(table[sourceEntry]);
+            });
             if (added != kNoIndex) {
-                ++addedCount;
+                ++entriesAdded(summary_, catalog);
             }
             return added;
         }

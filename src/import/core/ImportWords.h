@@ -6,6 +6,7 @@
 
 #include "import/core/DictionaryEdits.h"
 #include "import/core/IndexedDictionary.h"
+#include "store/Catalog.h"
 #include "store/Clock.h"
 #include "store/Dictionary.h"
 #include "store/Reporter.h"
@@ -18,6 +19,16 @@ enum class Placement : int32_t {
     AddNew = 1,        // matched by name; an unmatched one is added
     Skip = 2,          // matched by name; a word without a match is left out
 };
+
+// What an import's options (ImportOptions or CsvImportOptions) choose for one catalog.
+template <typename Options>
+Placement placementOf(const Options& options, Catalog catalog) {
+    return catalog == Catalog::Themes ? options.themePlacement : options.languagePlacement;
+}
+template <typename Options>
+int32_t targetOf(const Options& options, Catalog catalog) {
+    return catalog == Catalog::Themes ? options.targetTheme : options.targetLanguage;
+}
 
 struct ImportOptions {
     int32_t themeFilter = kNoIndex;     // source theme index, kNoIndex for any
@@ -40,6 +51,13 @@ struct ImportSummary {
 
     bool operator==(const ImportSummary&) const = default;
 };
+
+// How many entries of one catalog an import's summary (ImportSummary or CsvImportSummary) counts
+// as added.
+template <typename Summary>
+int32_t& entriesAdded(Summary& summary, Catalog catalog) {
+    return catalog == Catalog::Themes ? summary.themesAdded : summary.languagesAdded;
+}
 
 // The notice that closes a run.
 std::string importSummaryText(const ImportSummary& summary, const Dictionary& current);
@@ -66,24 +84,14 @@ class ImportRun {
     int32_t wordsTaken() const { return nextWord_; }
 
   private:
-    struct CatalogChoice {
-        Placement placement;
-        int32_t target;
-        int32_t matched;
-        // The other column: an AddNew column adds nothing for a word the other one skips.
-        int32_t otherMatched;
-        Placement otherPlacement;
-    };
-
     void importWord(const WordRecord& sourceWord);
     bool passesFilters(const WordRecord& sourceWord) const;
     bool refersInsideSource(const WordRecord& sourceWord) const;
-    template <typename Record>
-    int32_t place(const CatalogChoice& choice, const Record& sourceRecord, int32_t& addedCount);
-    int32_t addEntry(const ThemeRecord& theme);
-    int32_t addEntry(const LanguageRecord& language);
-    int32_t entryCount(const ThemeRecord&) const;
-    int32_t entryCount(const LanguageRecord&) const;
+    // The entry of the current dictionary that the word's theme or language goes to, added when
+    // the options say so; kNoIndex when the word has no place. `matched` holds the entries of
+    // both catalogs that the word's names match.
+    int32_t place(Catalog catalog, const WordRecord& sourceWord,
+                  const PerCatalog<int32_t>& matched);
     WordRecord importedCopy(const WordRecord& sourceWord, int32_t theme, int32_t language) const;
     void addOrOverwrite(const WordRecord& copy);
     void finish();

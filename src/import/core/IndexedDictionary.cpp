@@ -1,6 +1,7 @@
 #include "import/core/IndexedDictionary.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "store/TextField.h"
 
@@ -12,8 +13,8 @@ IndexedDictionary::IndexedDictionary(Dictionary& dictionary, DictionaryEdits& ed
       edits_(edits),
       reporter_(reporter),
       wordIndex_(dictionary.words, expectedWordAdds) {
-    indexNames(dictionary_.themes, firstTheme_);
-    indexNames(dictionary_.languages, firstLanguage_);
+    indexNames(dictionary_.themes, firstEntry_[Catalog::Themes]);
+    indexNames(dictionary_.languages, firstEntry_[Catalog::Languages]);
 }
 
 template <typename Record>
@@ -29,34 +30,33 @@ int32_t IndexedDictionary::lookUp(const TextMap<int32_t>& firstIndex, std::strin
     return found == firstIndex.end() ? kNoIndex : found->second;
 }
 
-int32_t IndexedDictionary::findTheme(std::string_view name) const {
-    return lookUp(firstTheme_, name);
-}
-
-int32_t IndexedDictionary::findLanguage(std::string_view name) const {
-    return lookUp(firstLanguage_, name);
+int32_t IndexedDictionary::findEntry(Catalog catalog, std::string_view name) const {
+    return lookUp(firstEntry_[catalog], name);
 }
 
 int32_t IndexedDictionary::findWord(std::string_view text) const {
     return wordIndex_.first(text);
 }
 
-int32_t IndexedDictionary::addTheme(const ThemeRecord& theme) {
-    if (!edits_.addTheme(dictionary_, theme, reporter_)) {
+template <typename Record>
+int32_t IndexedDictionary::addEntry(const Record& record) {
+    constexpr Catalog catalog = catalogOf<Record>();
+    if (!edits_.addEntry(dictionary_, record, reporter_)) {
         return kNoIndex;
     }
-    const auto index = static_cast<int32_t>(dictionary_.themes.size()) - 1;
-    firstTheme_.emplace(fieldText(theme.name), index);
+    const int32_t index = entryCount(dictionary_, catalog) - 1;
+    firstEntry_[catalog].emplace(fieldText(record.name), index);
     return index;
 }
 
-int32_t IndexedDictionary::addLanguage(const LanguageRecord& language) {
-    if (!edits_.addLanguage(dictionary_, language, reporter_)) {
-        return kNoIndex;
-    }
-    const auto index = static_cast<int32_t>(dictionary_.languages.size()) - 1;
-    firstLanguage_.emplace(fieldText(language.name), index);
-    return index;
+template int32_t IndexedDictionary::addEntry(const ThemeRecord& record);
+template int32_t IndexedDictionary::addEntry(const LanguageRecord& record);
+
+int32_t IndexedDictionary::addNamedEntry(Catalog catalog, std::string_view name) {
+    return visitTable(dictionary_, catalog, [&](const auto& table) {
+        using Record = typename std::decay_t<decltype(table)>::value_type;
+        return addEntry(namedRecord<Record>(name));
+    });
 }
 
 bool IndexedDictionary::addWord(const WordRecord& word) {

@@ -11,6 +11,7 @@
 #include "import/core/DictionaryEdits.h"
 #include "import/core/TextMap.h"
 #include "import/core/WordTextIndex.h"
+#include "store/Catalog.h"
 #include "store/Dictionary.h"
 #include "store/Reporter.h"
 
@@ -25,8 +26,7 @@ class IndexedDictionary {
     const Dictionary& dictionary() const { return dictionary_; }
 
     // The first record, in storage order, whose text equals the given one byte for byte.
-    int32_t findTheme(std::string_view name) const;
-    int32_t findLanguage(std::string_view name) const;
+    int32_t findEntry(Catalog catalog, std::string_view name) const;
     int32_t findWord(std::string_view text) const;
     // The same, with the text's wordHash worked out before.
     int32_t findWord(std::string_view text, uint32_t hash) const {
@@ -37,9 +37,12 @@ class IndexedDictionary {
     void prefetchWord(std::string_view text) const { wordIndex_.prefetch(text); }
     void prefetchWord(uint32_t hash) const { wordIndex_.prefetchHash(hash); }
 
-    // The index of the appended record, or kNoIndex when the add failed (and showed why).
-    int32_t addTheme(const ThemeRecord& theme);
-    int32_t addLanguage(const LanguageRecord& language);
+    // The index of the appended entry, or kNoIndex when the add failed (and showed why). The
+    // record is a ThemeRecord or a LanguageRecord, its type tells the catalog.
+    template <typename Record>
+    int32_t addEntry(const Record& record);
+    // The same for a new entry named `name`, every other byte clear.
+    int32_t addNamedEntry(Catalog catalog, std::string_view name);
     bool addWord(const WordRecord& word);
     // The same, with the wordHash of the word's text.
     bool addWord(const WordRecord& word, uint32_t hash);
@@ -51,7 +54,10 @@ class IndexedDictionary {
 
     enum class WordStored { Added, Overwritten, NotStored, OutOfMemory };
     // Adds the word, after deleting the one at `existing` unless that is kNoIndex. When the add
-    // fails for lack of memory the deleted word is put back, so that nothing is lost.
+    // fails, the deleted word is put back by another add; should that fail too, the deleted word
+    // is lost. The store's adds can fail here only when the deleted word was the table's only one
+    // (that delete frees the table; any other keeps the deleted word's room). The result is
+    // OutOfMemory either way.
     WordStored addOrOverwriteWord(const WordRecord& word, int32_t existing, uint32_t hash);
 
   private:
@@ -62,8 +68,7 @@ class IndexedDictionary {
     Dictionary& dictionary_;
     DictionaryEdits& edits_;
     Reporter& reporter_;
-    TextMap<int32_t> firstTheme_;
-    TextMap<int32_t> firstLanguage_;
+    PerCatalog<TextMap<int32_t>> firstEntry_;
     WordTextIndex wordIndex_;
 };
 

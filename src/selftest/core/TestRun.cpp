@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "selftest/core/TestOptions.h"
 #include "selftest/core/TypedAnswers.h"
@@ -23,6 +24,12 @@ void countAnswer(WordRecord& word, bool right) {
     }
 }
 
+// The test words that name a word of the table, in their order.
+TestWords wordsInTable(const WordTable& words, TestWords testWords) {
+    std::erase_if(testWords, [&words](int32_t index) { return entryAt(words, index) == nullptr; });
+    return testWords;
+}
+
 }  // namespace
 
 bool recordAnswer(WordRecord& word, uint8_t testMode, std::string_view chosenText) {
@@ -34,26 +41,41 @@ bool recordAnswer(WordRecord& word, uint8_t testMode, std::string_view chosenTex
 TestRun::TestRun(Dictionary& dictionary, TestWords testWords, TestRandom& random,
                  const Clock& clock)
     : dictionary_(dictionary),
-      testWords_(std::move(testWords)),
+      testWords_(wordsInTable(dictionary.words, std::move(testWords))),
       companions_(dictionary.words, testWords_),
       random_(random),
       clock_(clock) {}
 
 int32_t TestRun::questionWord() const {
-    return testWords_.at(static_cast<std::size_t>(questionIndex_));
+    const int32_t* word = entryAt(testWords_, questionIndex_);
+    return word != nullptr ? *word : kNoIndex;
+}
+
+WordRecord* TestRun::currentWord() {
+    return entryAt(dictionary_.words, questionWord());
+}
+
+const WordRecord* TestRun::currentWord() const {
+    return entryAt(dictionary_.words, questionWord());
 }
 
 std::string_view TestRun::questionText() const {
-    return lq::questionText(dictionary_.words.at(static_cast<std::size_t>(questionWord())),
-                            dictionary_.header.testMode);
+    const WordRecord* word = currentWord();
+    return word != nullptr ? lq::questionText(*word, dictionary_.header.testMode)
+                           : std::string_view();
 }
 
 std::string_view TestRun::rightAnswerText() const {
-    return lq::answerText(dictionary_.words.at(static_cast<std::size_t>(questionWord())),
-                          dictionary_.header.testMode);
+    const WordRecord* word = currentWord();
+    return word != nullptr ? lq::answerText(*word, dictionary_.header.testMode)
+                           : std::string_view();
 }
 
 std::vector<std::string> TestRun::offeredAnswers() {
+    const WordRecord* word = currentWord();
+    if (word == nullptr) {
+        return {};
+    }
     const auto& words = dictionary_.words;
     const uint8_t mode = dictionary_.header.testMode;
     std::vector<std::string> answers;
@@ -63,28 +85,25 @@ std::vector<std::string> TestRun::offeredAnswers() {
     for (const int32_t variant : variants) {
         answers.emplace_back(answerText(words[static_cast<std::size_t>(variant)], mode));
     }
-    answers.emplace_back(answerText(words.at(static_cast<std::size_t>(questionWord())), mode));
+    answers.emplace_back(answerText(*word, mode));
     return answers;
 }
 
-WordRecord& TestRun::currentWord() {
-    return dictionary_.words.at(static_cast<std::size_t>(questionWord()));
-}
-
 bool TestRun::answer(std::string_view chosenText) {
-    if (finished()) {
+    WordRecord* word = currentWord();
+    if (word == nullptr) {
         return false;
     }
-    return record(chosenText, recordAnswer(currentWord(), dictionary_.header.testMode, chosenText));
+    return record(chosenText, recordAnswer(*word, dictionary_.header.testMode, chosenText));
 }
 
 bool TestRun::answerTyped(std::string_view typedText) {
-    if (finished()) {
+    WordRecord* word = currentWord();
+    if (word == nullptr) {
         return false;
     }
-    WordRecord& word = currentWord();
-    const bool right = isRightTypedAnswer(dictionary_.header, word, typedText);
-    countAnswer(word, right);
+    const bool right = isRightTypedAnswer(dictionary_.header, *word, typedText);
+    countAnswer(*word, right);
     return record(typedText, right);
 }
 

@@ -24,7 +24,8 @@ struct GivenAnswer {
 
 class TestRun {
   public:
-    // `dictionary`, `random` and `clock` must outlive the run.
+    // `dictionary`, `random` and `clock` must outlive the run. A test word outside the word
+    // table (an index kept while the table shrank) is no question: the run leaves it out.
     TestRun(Dictionary& dictionary, TestWords testWords, TestRandom& random, const Clock& clock);
 
     int32_t questionCount() const { return static_cast<int32_t>(testWords_.size()); }
@@ -34,10 +35,10 @@ class TestRun {
     int32_t rightAnswers() const { return rightAnswers_; }
     bool finished() const { return questionIndex_ >= questionCount(); }
 
-    // The word asked now; only while not finished.
+    // The word asked now; kNoIndex once finished.
     int32_t questionWord() const;
+    // The current question's texts; empty once finished.
     std::string_view questionText() const;
-    // The current question's answer text; only while not finished.
     std::string_view rightAnswerText() const;
     // Draws the current question's variants: their answer texts in draw order, then the right
     // one. The window sorts them for display.
@@ -51,7 +52,9 @@ class TestRun {
     const std::vector<GivenAnswer>& givenAnswers() const { return givenAnswers_; }
 
   private:
-    WordRecord& currentWord();
+    // The current question's word record; null once finished.
+    WordRecord* currentWord();
+    const WordRecord* currentWord() const;
     // Counts the current question's answer and moves on.
     bool record(std::string_view given, bool right);
 
